@@ -420,10 +420,11 @@ public:
                 add(*whole);
                 return;
             }
-            // Nichteinhaltung, icketroende, Vizeweltmeister, exfru: the opposite of the head, its
-            // deputy or a former one, no kind of it.
-            static const QStringList notAKind = {u"nicht"_s, u"icke"_s, u"vize"_s, u"vice"_s,
-                                                 u"ex"_s};
+            // Nichteinhaltung, icketroende, Antivirus, Misserfolg, Vizeweltmeister, exfru: the
+            // opposite of the head, what works against it, its deputy or a former one, no kind
+            // of it.
+            static const QStringList notAKind = {u"nicht"_s, u"icke"_s, u"anti"_s, u"miss"_s,
+                                                 u"vize"_s,  u"vice"_s, u"ex"_s};
             if (notAKind.contains(modifier.toLower()))
                 return;
             const std::optional<DictionaryForm> first = modifierEntry(modifier);
@@ -450,7 +451,20 @@ private:
     {
         return !headStands(word, at, modifierIsEntry) || cutsAnalysedPart(word, at) ||
                otherNounInE(word.mid(at), head) || afterPrefixOfNoun(word, at) ||
-               linkingSTakenForHead(word, at) || adjectiveWrittenSmall(word, at, head);
+               linkingSTakenForHead(word, at) || adjectiveWrittenSmall(word, at, head) ||
+               swedishSuffix(word, at);
+    }
+
+    // Whether a Swedish head is a suffix, no word: -bart and -bara make adjectives of verbs
+    // and nouns (uppgraderingsbart is no kind of bara), -ering nouns of verbs in -era
+    // (ombaseringen is no kind of ring).
+    bool swedishSuffix(const QString& word, qsizetype at) const
+    {
+        if (m_id != DictionaryId::Swedish)
+            return false;
+        const QString tail = word.mid(at).toLower();
+        return tail == u"bart" || tail == u"bara" ||
+               (tail.startsWith(u"ring") && word.left(at).endsWith(u'e', Qt::CaseInsensitive));
     }
 
     // The parts the analyser finds, only with its head: the other parts alone say too little
@@ -491,7 +505,8 @@ private:
                                            u"mit"_s, u"nach"_s, u"vor"_s,   u"zu"_s,   u"um"_s,
                                            u"ein"_s, u"über"_s, u"unter"_s, u"durch"_s};
         static const QStringList swedish = {u"åter"_s, u"upp"_s,   u"över"_s, u"under"_s,
-                                            u"fram"_s, u"efter"_s, u"till"_s};
+                                            u"fram"_s, u"efter"_s, u"till"_s, u"in"_s,
+                                            u"ut"_s,   u"av"_s,    u"på"_s,   u"om"_s};
         const QStringList& prefixes = m_id == DictionaryId::German ? german : swedish;
         constexpr qsizetype ShortestRest = 3;
         const QString modifier = word.left(at).toLower();
@@ -609,7 +624,8 @@ private:
     // where they leave no doubt. German: a noun in front (Pop-kultur, not des-Mond, als-Feld),
     // and a head that is not only the end of a longer word (hängen-geblieben ends in
     // geblieben, not in Liebe). Swedish: no verb for a head (gran-ville, dill-inger), and
-    // a first part of four letters at least (för-helvete, var-annat are phrases); where the
+    // a first part of four letters at least or a noun's without its -a (för-helvete, var-annat
+    // are phrases; sid-nummer is a compound of sida); where the
     // first part is no word of the list, a head with a Swedish ending (Malmö-festivalen,
     // Paris-avtalet), which a foreign word does not take.
     bool plainParts(const QString& word, qsizetype at, const DictionaryForm& head,
@@ -634,8 +650,17 @@ private:
             u"genom"_s, u"mellan"_s, u"bakom"_s, u"före"_s,   u"inför"_s, u"emot"_s,
             u"kring"_s, u"sedan"_s,  u"utom"_s,  u"enligt"_s, u"trots"_s, u"bland"_s};
         if (first)
-            return at >= ShortestSwedishFirst && !phraseStarts.contains(word.left(at).toLower());
+            return (at >= ShortestSwedishFirst || droppedA(word.left(at), *first)) &&
+                   !phraseStarts.contains(word.left(at).toLower());
         return tail.size() >= ShortestBareHead && !WordComparison::sameWord(tail, head.headword);
+    }
+
+    // Whether a Swedish first part is a noun in -a with its a dropped (sid-nummer of sida,
+    // gat-lykta of gata): a part of three letters that is no word of a phrase.
+    static bool droppedA(const QString& modifier, const DictionaryForm& first)
+    {
+        return WordComparison::sameWord(first.headword, QString(modifier + u'a')) &&
+               !persianVerbFirst(first.translation);
     }
 
     DictionaryForm asNoun(DictionaryForm head) const
