@@ -2153,7 +2153,9 @@ QList<DictionaryForm> tehMarbutaFirst(DictionaryRecordset& recordset, const QStr
             break;
         }
     }
-    for (const auto& [written, letters] : std::as_const(readings)) {
+    for (const std::pair<QString, QString>& reading : std::as_const(readings)) {
+        const QString& written = reading.first;
+        const QString& letters = reading.second;
         const auto noun = std::find_if(found.begin(), found.end(), [&](const DictionaryForm& f) {
             return f.headword.endsWith(u'\u0629') && letters.endsWith(f.headword.chopped(1));
         });

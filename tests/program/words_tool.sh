@@ -36,9 +36,10 @@ on_terminal() { script -qec "$(printf '%q ' "$@")" /dev/null; }
 
 db="$WORK/Lexaro.db"
 empty_database "$db"
-# Whether the tool is the sanitizer build. Read whole, not through "| grep -q": under pipefail
-# grep's early exit can kill ldd with SIGPIPE and make the answer "no" at random.
-case "$(ldd "$words")" in *libasan*) sanitized=true ;; *) sanitized=false ;; esac
+# Whether the tool is the sanitizer build: it names the sanitizer's start, which clang links in
+# and GCC takes from libasan. Read whole, not through "| grep -q": under pipefail grep's early
+# exit can kill nm with SIGPIPE and make the answer "no" at random.
+case "$(nm -D "$words")" in *__asan_init*) sanitized=true ;; *) sanitized=false ;; esac
 # Under the sanitizer the FreeDict round trip is left to the plain build: it is the same code
 # over 369,000 entries and takes a minute and a half there; the readers are fuzzed under it.
 if ! $sanitized; then
