@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace lexaro {
 
 namespace {
@@ -199,6 +201,22 @@ QStringList withoutAccusative(const QString& word)
     return nouns;
 }
 
+// الذي, التي, الذين, اللذان, اللتان, اللذين, اللتين, اللاتي, اللواتي, اللائي.
+const QSet<QString>& relativePronouns()
+{
+    static const QSet<QString> pronouns = {u"\u0627\u0644\u0630\u064A"_s,
+                                           u"\u0627\u0644\u062A\u064A"_s,
+                                           u"\u0627\u0644\u0630\u064A\u0646"_s,
+                                           u"\u0627\u0644\u0644\u0630\u0627\u0646"_s,
+                                           u"\u0627\u0644\u0644\u062A\u0627\u0646"_s,
+                                           u"\u0627\u0644\u0644\u0630\u064A\u0646"_s,
+                                           u"\u0627\u0644\u0644\u062A\u064A\u0646"_s,
+                                           u"\u0627\u0644\u0644\u0627\u062A\u064A"_s,
+                                           u"\u0627\u0644\u0644\u0648\u0627\u062A\u064A"_s,
+                                           u"\u0627\u0644\u0644\u0627\u0626\u064A"_s};
+    return pronouns;
+}
+
 // The word without each of the particles in front, and those again without their endings. A
 // stem of two letters left by the particles comes after the longer ones: وباب is و with باب (a
 // door) before it is وب with اب.
@@ -211,6 +229,11 @@ void appendAfterPrefixes(const QString& word, QStringList& forms)
         const QString front = word.mid(prefix.size());
         if (front.size() < ShortestStem)
             continue;
+        // ك stands alone only before the article, and before a relative pronoun, which
+        // begins with its letters: كالذي is ك with الذي (like the one who), no article before
+        // ذي.
+        if (prefix == u"\u0643\u0627\u0644" && relativePronouns().contains(word.mid(1)))
+            appendUnique(forms, word.mid(1));
         appendUnique(front.size() == ShortestStem ? shortStems : forms, front);
         QStringList stems = withArticle(prefix) ? withoutNounEnding(front) : withoutSuffixes(front);
         if (prefix == u"\u0648" || prefix == u"\u0641") // و ف, as before an accusative: وشيئا

@@ -2553,6 +2553,20 @@ void italianParticipleWordFirst(DictionaryRecordset& recordset, QList<Dictionary
         std::rotate(found.begin(), word, word + 1);
 }
 
+// Whether the Swedish word is the plural in -ar of a noun in -er, -el or -en found for it,
+// which drops that e (åkrar of åker, fåglar of fågel): a plural no verb has.
+bool swedishPluralWithoutE(const QString& word, const QList<DictionaryForm>& found)
+{
+    constexpr qsizetype ShortestNoun = 4;
+    return std::any_of(found.cbegin(), found.cend(), [&](const DictionaryForm& f) {
+        const QString& noun = f.headword;
+        if (noun.size() < ShortestNoun || noun[noun.size() - 2] != u'e' ||
+            !QStringView(u"rln").contains(noun.back()))
+            return false;
+        return word.startsWith(QString(noun.chopped(2) + noun.back() + u"ar"), Qt::CaseInsensitive);
+    });
+}
+
 // Some headwords of the lists are forms of another (hielt of halten, iría of ir, andavo of
 // andare, Bücher of Buch), as their translations say. The word the reader looked up
 // is then most likely another form of that other headword, its dictionary form, which comes
@@ -2581,9 +2595,10 @@ QList<DictionaryForm> dictionaryFormsFirst(DictionaryId id, DictionaryRecordset&
     // åker (a field), not of åka, though åker is its present.
     static const std::array<QStringView, 9> definite = {u"en",  u"et",  u"ens", u"ets", u"na",
                                                         u"nas", u"ern", u"eln", u"ers"};
-    const bool noun =
-        id == DictionaryId::Swedish && std::any_of(definite.cbegin(), definite.cend(),
-                                                   [&](QStringView e) { return word.endsWith(e); });
+    const bool noun = id == DictionaryId::Swedish &&
+                      (std::any_of(definite.cbegin(), definite.cend(),
+                                   [&](QStringView e) { return word.endsWith(e); }) ||
+                       swedishPluralWithoutE(word, found));
     for (qsizetype i = 0; i < found.size(); ++i) {
         // An Arabic broken plural translates as a Persian plural (أصوات "صداها").
         const bool noted = translatesAForm(found[i].translation) ||

@@ -55,6 +55,29 @@ QString derivedVerb(const QString& bases)
     return m.hasMatch() ? m.captured(1) + m.captured(2) : QString();
 }
 
+// Whether the word is the dictionary form itself, or it with a particle attached
+// (muutoinkin: muutoin with -kin).
+bool asWritten(const QString& word, const QString& baseForm)
+{
+    static const QStringList particles = {u"kin"_s,      u"kaan"_s,    u"k\u00E4\u00E4n"_s,
+                                          u"ko"_s,       u"k\u00F6"_s, u"han"_s,
+                                          u"h\u00E4n"_s, u"pa"_s,      u"p\u00E4"_s};
+    return word.startsWith(baseForm, Qt::CaseInsensitive) &&
+           (word.size() == baseForm.size() ||
+            particles.contains(word.mid(baseForm.size()).toLower()));
+}
+
+// An adverb in -sti, or the comparative or superlative one in -mmin (voimakkaammin, more
+// strongly; luultavimmin, most likely).
+bool adverbOfAdjective(voikko_mor_analysis* analysis)
+{
+    const QString wordCase = attribute(analysis, "SIJAMUOTO");
+    const QString comparison = attribute(analysis, "COMPARISON");
+    return wordCase == u"kerrontosti" ||
+           (wordCase == u"keinonto" &&
+            (comparison == u"comparative" || comparison == u"superlative"));
+}
+
 void appendUnique(QStringList& list, const QString& word)
 {
     if (!word.isEmpty() && !list.contains(word))
@@ -90,12 +113,13 @@ template <typename Visit> void VoikkoBaseForms::analyse(const QString& word, Vis
         analysis.passiveParticiple = attribute(*a, "PARTICIPLE") == u"present_passive";
         analysis.clitic =
             !attribute(*a, "KYSYMYSLIITE").isEmpty() || !attribute(*a, "FOCUS").isEmpty();
-        // An adverb in -sti, or the comparative one in -mmin (voimakkaammin, more strongly).
-        const QString wordCase = attribute(*a, "SIJAMUOTO");
-        analysis.adverb =
-            wordCase == u"kerrontosti" ||
-            (wordCase == u"keinonto" && attribute(*a, "COMPARISON") == u"comparative");
         analysis.possessive = !attribute(*a, "POSSESSIVE").isEmpty();
+        const bool adverbClass = attribute(*a, "CLASS") == u"seikkasana";
+        analysis.adverbAsWritten = adverbClass && asWritten(word, analysis.baseForm);
+        // An adverb in -sti that Voikko files under the noun it is made of (perkeleesti,
+        // damned, under perkele) is none of its forms, as one made of an adjective is none.
+        analysis.adverb = adverbOfAdjective(*a) ||
+                          (adverbClass && !analysis.adverbAsWritten && word.endsWith(u"sti"));
         // Voikko's class of place names and of family and first names; the class of other
         // names holds bodies' names too, whose head is a word (Poliisihallitus).
         static const QStringList names = {u"paikannimi"_s, u"sukunimi"_s, u"etunimi"_s};
@@ -113,6 +137,10 @@ QStringList VoikkoBaseForms::candidates(const QString& word) const
     // the past of kiusata (teased), then kiusa with "your".
     std::stable_partition(readings.begin(), readings.end(),
                           [](const Analysis& a) { return !a.possessive; });
+    // An adverb as written, with a particle, comes before a noun's rare case: muutoinkin is
+    // muutoin (otherwise) with -kin before it is the instructive plural of muutto (a move).
+    std::stable_partition(readings.begin(), readings.end(),
+                          [](const Analysis& a) { return a.adverbAsWritten; });
     QStringList forms;
     QStringList derivedFrom;
     // A verb in -ua or -yä is seldom in the passive (ihastua, to be delighted): its passive

@@ -33,7 +33,8 @@ private:
         bool passiveParticiple = false; // the present passive's (valittava, to be chosen)
         bool derivedHead = false;       // a derivational ending follows the last part
         bool clitic = false;            // a particle is attached (-ko, -kin, -han)
-        bool adverb = false;            // an adverb in -sti made of an adjective (lupaavasti)
+        bool adverb = false;            // an adverb made of another word (lupaavasti, perkeleesti)
+        bool adverbAsWritten = false;   // an adverb, itself with at most a particle (muutoinkin)
         bool name = false;              // a place's or a person's name (Riihimäki, Lappeenranta)
         bool possessive = false;        // a possessive ending is attached (kiusasi, your nuisance)
     };

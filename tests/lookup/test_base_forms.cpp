@@ -176,7 +176,8 @@ testing::TestDatabase& database()
                u"massa"_s,       u"edistää"_s,  u"edistyä"_s, u"luvata"_s,     u"mäki"_s,
                u"kemiallinen"_s, u"maksa"_s,    u"maksaa"_s,  u"harjoittaa"_s, u"harjoitella"_s,
                u"nopea"_s,       u"nopeasti"_s, u"kuka"_s,    u"kukin"_s,      u"ihastua"_s,
-               u"ihastuttaa"_s,  u"sinne"_s});
+               u"ihastuttaa"_s,  u"sinne"_s,    u"muutto"_s,  u"muutoin"_s,    u"perkele"_s,
+               u"luulla"_s});
         // tietää "دانستن"; tietty "معین، مشخص", its participle, a word of its own.
         db.insert(DictionaryId::Finnish,
                   {{u"tiet\u00E4\u00E4"_s, u"\u062F\u0627\u0646\u0633\u062A\u0646"_s},
@@ -187,6 +188,8 @@ testing::TestDatabase& database()
                    {u"koottu"_s,
                     u"\u06AF\u0631\u062F\u0622\u0648\u0631\u06CC\u200C\u0634\u062F\u0647"_s}});
         words(DictionaryId::Arabic, {u"\u0643\u062A\u0627\u0628"_s,
+                                     u"\u0627\u0644\u0630\u064A"_s,
+                                     u"\u0630\u064A"_s,
                                      u"\u062E\u0628\u0631"_s,
                                      u"\u0623\u0628\u064A\u0627\u062A"_s,
                                      u"\u0627\u0628\u064A"_s,
@@ -634,6 +637,12 @@ private Q_SLOTS:
         // åkern, the field, is åker's definite, no form of åka, though åker is its present.
         row("sv definite of a verb's present", D::Swedish, u"\u00E5kern"_s, u"\u00E5ker"_s);
         row("sv genitive of a verb's present", D::Swedish, u"\u00E5kers"_s, u"\u00E5ker"_s);
+        row("sv plural without e of a verb's present", D::Swedish, u"\u00E5krar"_s, u"\u00E5ker"_s);
+        // muutoinkin: muutoin (otherwise) with -kin, before muutto's (a move's) instructive.
+        row("fi adverb with a particle", D::Finnish, u"muutoinkin"_s, u"muutoin"_s);
+        // كالذي: ك with الذي (the one who), not ك and the article before ذي.
+        row("ar like before a word with its article", D::Arabic,
+            u"\u0643\u0627\u0644\u0630\u064A"_s, u"\u0627\u0644\u0630\u064A"_s);
         // وأرسلوا, "and they sent": the conjunction before أرسلوا, not the phrase وأرسل with
         // an ending; ويعلن, "and he announces", as يعلن.
         row("ar conjunction before a verb's form", D::Arabic,
@@ -905,6 +914,10 @@ private Q_SLOTS:
         QTest::newRow("de against the head") << int(D::German) << u"Antivirus"_s << u"Virus"_s;
         QTest::newRow("sv suffix -bar") << int(D::Swedish) << u"uppgraderingsbart"_s << u"bara"_s;
         QTest::newRow("sv suffix -ering") << int(D::Swedish) << u"ombaseringen"_s << u"ring"_s;
+        // Adverbs made of a noun and of a participle: no forms of either.
+        QTest::newRow("fi adverb of a noun") << int(D::Finnish) << u"perkeleesti"_s << u"perkele"_s;
+        QTest::newRow("fi superlative adverb")
+            << int(D::Finnish) << u"luultavimmin"_s << u"luulla"_s;
         // Zucker-watte: Watte (cotton wool) is a noun of its own, no old dative of Watt.
         QTest::newRow("de compound head a noun in -e of its own")
             << int(D::German) << u"zuckerwatte"_s << u"Watt"_s;
