@@ -18,9 +18,9 @@ constexpr std::array<QStringView, 3> SwedishPluralAr = {u"ar", u"arna", u"arnas"
 constexpr std::array<QStringView, 3> SwedishPluralEr = {u"er", u"erna", u"ernas"};
 constexpr std::array<QStringView, 4> SwedishDefinite = {u"en", u"ens", u"et", u"ets"};
 // The endings the rules give a verb in -a, after its stem and after the whole word.
-constexpr std::array<QStringView, 15> SwedishVerbOfA = {u"ade", u"at",   u"ad",  u"ades", u"er",
-                                                        u"de",  u"te",   u"t",   u"d",    u"da",
-                                                        u"ta",  u"ande", u"des", u"tes",  u"ts"};
+constexpr std::array<QStringView, 16> SwedishVerbOfA = {
+    u"ar", u"ade", u"at", u"ad", u"ades", u"er",  u"de",  u"te",
+    u"t",  u"d",   u"da", u"ta", u"ande", u"des", u"tes", u"ts"};
 constexpr std::array<QStringView, 3> SwedishVerbAfterA = {u"de", u"d", u"des"};
 // The endings the rules give a word in another vowel as a verb or adjective: bodde, bott; nytt.
 constexpr std::array<QStringView, 3> SwedishVerbOfVowel = {u"dde", u"dd", u"tt"};
@@ -169,9 +169,10 @@ bool RuleFormCheck::swedishContradicts(const Entry& headword, const QString& for
     return false;
 }
 
-// A Swedish noun in -a that is no verb has no verb forms (flor, a veil, is no form of flora),
-// and a verb of one conjugation has none of the other's: tanker (a tanker) is no present of
-// tanka, whose past is tankade, nor summers a passive of summera. The dictionary leaves some
+// A Swedish noun in -a that is no verb has no verb forms (flor, a veil, is no form of flora,
+// nor ankar, an anchor, of anka), and a verb of one conjugation has none of the other's:
+// tanker (a tanker) is no present of tanka, whose past is tankade, nor summers a passive of
+// summera. The dictionary leaves some
 // verbs' forms to the spell-checker alone: visa's are known only as words (visade).
 bool RuleFormCheck::swedishInAContradicts(const Entry& headword, const QString& form) const
 {

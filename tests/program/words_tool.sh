@@ -102,9 +102,9 @@ empty_database "$WORK/forms.db"
 # is) and a word the spell-checker's dictionary shows to be another: Köcher (a quiver) is no
 # plural of Koch, mehren (to increase) no form of mehr, skotte (a Scot) none of skott, tanker
 # (a tanker) none of tanka, flor (a veil) none of flora, bytt (changed) none of by (a village),
-# fixare (a fixer) none of fixar, peri (pear trees) none of pera, tillägger (adds) none of
-# tillägg (an addition), hemman (a homestead) none of hemma (at home), latens (latency) none
-# of lat (lazy); definer (one who defines) is no comparative of define, a verb only. Straftäter
+# fixare (a fixer) none of fixar, ankar (an anchor) none of anka, peri (pear trees) none of
+# pera, tillägger (adds) none of tillägg (an addition), hemman (a homestead) none of hemma (at
+# home), latens (latency) none of lat (lazy); definer (one who defines) is no comparative of define, a verb only. Straftäter
 # (an offender) is no plural of Straftat, as Täter is none of Tat; Fahrräder is Fahrrad's, and
 # the listed Kapitalien Kapital's, though the spell-checker does not know it.
 printf 'ewe\tEWETEXT\ndefine\t%s\n' 'تعریف کردن' >"$WORK/ewe.tsv"
@@ -112,7 +112,7 @@ printf 'Koch\tKOCHTEXT\nmehr\tMEHRTEXT\nStraftat\tSTRAFTAT\nFahrrad\tFAHRRAD\nKa
   >"$WORK/de.tsv"
 printf 'pera\tPERATEXT\n' >"$WORK/it.tsv"
 printf 'skott\tSKOTTTEXT\ntanka\tTANKATEXT\nflora\tFLORATEXT\nby\tBYTEXT\nfixar\tFIXARTEXT\n' >"$WORK/sv.tsv"
-printf 'tillägg\tTILLÄGGTEXT\nhemma\tHEMMATEXT\nlat\tLATTEXT\n' >>"$WORK/sv.tsv"
+printf 'tillägg\tTILLÄGGTEXT\nhemma\tHEMMATEXT\nlat\tLATTEXT\nanka\tANKATEXT\n' >>"$WORK/sv.tsv"
 empty_database "$WORK/ewe.db" English_to_Persian "$WORK/ewe.tsv" \
   German_to_Persian "$WORK/de.tsv" Swedish_to_Persian "$WORK/sv.tsv" \
   Italian_to_Persian "$WORK/it.tsv"
@@ -120,14 +120,16 @@ empty_database "$WORK/ewe.db" English_to_Persian "$WORK/ewe.tsv" \
 shows() { "$words" --database "$WORK/ewe.db" lookup "$1" "$2" | grep -q "$3"; }
 for found in "English ewes EWE" "German Köche KOCH" "Swedish skotten SKOTT" \
   "Swedish tankar TANKA" "Swedish floror FLORA" "Swedish byar BYTEXT" "Swedish tilläggen TILLÄGG" \
-  "German Fahrräder FAHRRAD" "German Kapitalien KAPITAL" "Italian pere PERA"; do
+  "Swedish ankor ANKATEXT" "German Fahrräder FAHRRAD" "German Kapitalien KAPITAL" \
+  "Italian pere PERA"; do
   # shellcheck disable=SC2086 # three words
   shows $found || fail "not found: $found"
 done
 for other in "English ewing EWE" "English definer define" "German Köcher KOCH" \
   "German mehren MEHR" "Swedish skotte SKOTT" "Swedish tanker TANKA" "Swedish flor FLORA" "Swedish bytt BYTEXT" \
   "Swedish fixare FIXARTEXT" "Swedish tillägger TILLÄGG" "Swedish hemman HEMMATEXT" \
-  "Swedish latens LATTEXT" "German Straftäter STRAFTAT" "Italian peri PERA"; do
+  "Swedish latens LATTEXT" "Swedish ankar ANKATEXT" "German Straftäter STRAFTAT" \
+  "Italian peri PERA"; do
   # shellcheck disable=SC2086
   shows $other && fail "a form of another word: $other"
 done
