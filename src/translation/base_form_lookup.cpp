@@ -625,9 +625,9 @@ private:
     // and a head that is not only the end of a longer word (hängen-geblieben ends in
     // geblieben, not in Liebe). Swedish: no verb for a head (gran-ville, dill-inger), and
     // a first part of four letters at least or a noun's without its -a (för-helvete, var-annat
-    // are phrases; sid-nummer is a compound of sida); where the
-    // first part is no word of the list, a head with a Swedish ending (Malmö-festivalen,
-    // Paris-avtalet), which a foreign word does not take.
+    // are phrases; sid-adress is a compound of sida); where the first part is no word of the
+    // list, a head with a Swedish ending (Malmö-festivalen, Paris-avtalet), which a foreign
+    // word does not take.
     bool plainParts(const QString& word, qsizetype at, const DictionaryForm& head,
                     const std::optional<DictionaryForm>& first) const
     {
@@ -655,8 +655,8 @@ private:
         return tail.size() >= ShortestBareHead && !WordComparison::sameWord(tail, head.headword);
     }
 
-    // Whether a Swedish first part is a noun in -a with its a dropped (sid-nummer of sida,
-    // gat-lykta of gata): a part of three letters that is no word of a phrase.
+    // Whether a Swedish first part is a noun in -a with its a dropped (sid-adress of sida,
+    // gat-lykta of gata), which makes it as short as the words that begin phrases.
     static bool droppedA(const QString& modifier, const DictionaryForm& first)
     {
         return WordComparison::sameWord(first.headword, QString(modifier + u'a')) &&

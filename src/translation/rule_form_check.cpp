@@ -172,8 +172,8 @@ bool RuleFormCheck::swedishContradicts(const Entry& headword, const QString& for
 // A Swedish noun in -a that is no verb has no verb forms (flor, a veil, is no form of flora,
 // nor ankar, an anchor, of anka), and a verb of one conjugation has none of the other's:
 // tanker (a tanker) is no present of tanka, whose past is tankade, nor summers a passive of
-// summera. The dictionary leaves some
-// verbs' forms to the spell-checker alone: visa's are known only as words (visade).
+// summera. The dictionary leaves some verbs' forms to the spell-checker alone: visa's are
+// known only as words (visade).
 bool RuleFormCheck::swedishInAContradicts(const Entry& headword, const QString& form) const
 {
     const QString& w = headword.word;
