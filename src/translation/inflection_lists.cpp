@@ -402,6 +402,7 @@ einige einiger einiges einigem einigen
 erstere ersterer ersteres ersterem ersteren
 etliche etlicher etliches etlichem etlichen
 sämtliche sämtlicher sämtliches sämtlichem sämtlichen
+lose loser loses losem losen
 grab gräber gräbern
 fach fächer fächern
 korn körner körnern
